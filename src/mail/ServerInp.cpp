@@ -1,5 +1,6 @@
 #include "mail/ServerInp.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/dialog_colour.h"
 #include "app/state/firm_session.h"
 #include "app/state/firm_settings.h"
@@ -53,7 +54,8 @@ ServerInp::ServerInp(QWidget* parent) : QDialog(parent)
         Text1[std::size_t(i)] = box;
     }
     Text1[Passwort]->setEchoMode(QLineEdit::Password);
-    nurZiffern(Text1[Port]);
+    richteBetragsboxEin(Text1[Port], ganzzahlregel(65536)); // a port number, 0 to 65535
+    Text1[Port]->setMaxLength(Laengen[Port]);
     auto* haken = new QHBoxLayout;
     Check_SSL = new QCheckBox(QStringLiteral("SSL-Verschlüsselung"), Frame1);
     Check_SSL->setObjectName(QStringLiteral("Check_SSL"));
@@ -129,7 +131,7 @@ bool ServerInp::boxFehlt(int box, const QString& meldung)
 void ServerInp::speichern()
 {
     if (boxFehlt(Server, QStringLiteral("Zuerst 'Name oder IP-Adresse Server' eingeben")) ||
-        boxFehlt(Port, QStringLiteral("Zuerst einen Server-Port eingeben")))
+        boxFehlt(Port, QStringLiteral("Zuerst einen Server-Port eingeben")) || !betragsboxNimmt(Text1[Port]))
         return;
     try {
         SmtpZeile zeile;
@@ -153,7 +155,8 @@ void ServerInp::Verbindung_testen()
         boxFehlt(Server, QStringLiteral("Zuerst 'Name oder IP-Adresse SMTP-Server' eingeben"));
         return;
     }
-    if (boxFehlt(Versender, QStringLiteral("Zuerst 'eMail Versender' eingeben")))
+    if (boxFehlt(Versender, QStringLiteral("Zuerst 'eMail Versender' eingeben")) ||
+        !betragsboxNimmt(Text1[Port]))
         return;
     Mauszeiger_Sanduhr(this);
     List1->clear();

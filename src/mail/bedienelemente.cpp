@@ -3,7 +3,6 @@
 #include "platform/ui/messages/message_box.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,26 +24,6 @@ class AuswahlBeimEintritt : public QObject
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         }
         return false;
-    }
-};
-
-class Ziffernfilter : public QObject
-{
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers().testFlag(Qt::ControlModifier))
-            return false; // copy, paste and the other shortcuts
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Backspace)
-            return false;
-        const QString text = key->text();
-        if (text.isEmpty() && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        return !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
     }
 };
 
@@ -90,11 +69,6 @@ bool betreffOderTextFehlt(QLineEdit* betreff, QPlainTextEdit* text)
 void waehltBeimEintritt(QLineEdit* box)
 {
     box->installEventFilter(new AuswahlBeimEintritt(box));
-}
-
-void nurZiffern(QLineEdit* box)
-{
-    box->installEventFilter(new Ziffernfilter(box));
 }
 
 } // namespace zv

@@ -27,8 +27,4 @@ bool betreffOderTextFehlt(QLineEdit* betreff, QPlainTextEdit* text);
 // The box selects its whole text each time it gets the focus.
 void waehltBeimEintritt(QLineEdit* box);
 
-// The box takes only the typed digits "0" to "9" and Backspace; every other typed key, Enter
-// included, is swallowed. Keys that type nothing (cursor keys, Delete, Tab) keep their meaning.
-void nurZiffern(QLineEdit* box);
-
 } // namespace zv

@@ -1,5 +1,6 @@
 // The part payments of a document against its gross amount.
 #include "documents/store/teilzahlungen.h"
+#include "platform/format/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,17 @@ TEST(Teilzahlungen, NeverExceedTheGrossAmount)
     EXPECT_EQ(pruefeTeilzahlungen(summen, {"10,00"})->text,
               "Die Teilzahlungen von zusammen 10,00 sind höher als der Bruttobetrag von -50,00: "
               "angerechnet werden höchstens 0,00.");
+}
+
+// The reason names the sums in the separator of the settings, as the boxes show them.
+TEST(Teilzahlungen, TheReasonNamesTheSumsInTheSeparatorOfTheSettings)
+{
+    const format::ScopedShownDecimalSeparator punkt{u'.'};
+    Belegsummen summen;
+    summen.brutto = format::Decimal(1190);
+    EXPECT_EQ(pruefeTeilzahlungen(summen, {"1.000,00", "200,50"})->text,
+              "Die Teilzahlungen von zusammen 1,200.50 sind höher als der Bruttobetrag von 1,190.00: "
+              "angerechnet werden höchstens 1,190.00.");
 }
 
 } // namespace

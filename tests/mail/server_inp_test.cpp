@@ -3,6 +3,7 @@
 #include "mail/smtp_verbindung.h"
 #include "mail_fixture.h"
 #include "platform/mail/password_protection.h"
+#include "support/input_hints.h"
 #include "support/typing.h"
 
 #include <QCheckBox>
@@ -153,15 +154,21 @@ TEST_F(ServerInpTest, AnEmptyKeyFileAsksForThePasswordAgainAndTheNextSaveWorks)
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+// A port that is no whole number (pasted) is refused with its reason before anything is saved: the
+// window stays open with the port box in focus, and the old row stays.
 TEST_F(ServerInpTest, AFailedSaveLeavesTheOldRow)
 {
     execute("INSERT INTO SMTP_Tabelle (Servername, Serverport) VALUES ('alt', 25)");
+    InputHints hinweise;
     ServerInp w;
-    w.Text1[PortBox]->setText("2x"); // pasted: the key filter let it through
+    w.show();
+    w.Text1[PortBox]->setText("2x"); // pasted
     QTest::mouseClick(w.SaveButton, Qt::LeftButton);
-    ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_TRUE(meldungen().at(0).contains("Number: 13"));
-    EXPECT_EQ(w.result(), QDialog::Accepted); // closes as a save does
+    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_EQ(hinweise.of(w.Text1[PortBox]),
+              "„2x“ ist keine ganze Zahl: eine ganze Zahl wird aus Ziffern eingegeben, zum Beispiel 12.");
+    EXPECT_EQ(w.result(), 0);
+    EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(rows("SELECT Servername, Serverport FROM SMTP_Tabelle"), QStringList{"alt|25"});
 }
 

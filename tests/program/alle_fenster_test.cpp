@@ -1,8 +1,12 @@
 // Every window that the main window's menu opens, as a user at a 1366 x 768 screen sees it.
 #include "app/main_window_test_support.h"
 
+#include "app/dialogs/JahrAusw.h"
+#include "app/dialogs/MonatAusw.h"
+#include "app/dialogs/MonatAusw2.h"
 #include "app/dialogs/betragsfeld.h"
 #include "bookkeeping/cashbook/KontoInp.h"
+#include "masterdata/articles/ArtikelAusw.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/window_placement.h"
 #include "program/alle_fenster.h"
@@ -11,13 +15,18 @@
 #include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace zv::test
 {
@@ -216,10 +225,33 @@ TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)
     }
 }
 
-// A box of its own number rule: a validator, an input mask or the key rule of the number fields.
-bool eigeneZahlregel(const QLineEdit& box)
+// Whether the box takes digits only, by a key rule of any kind (a validator, a mask, a filter of
+// keys): a typed letter is dropped where a typed digit is taken. Typed with the box's signals
+// blocked, so that its window does not react, and its text put back afterwards.
+bool nimmtNurZiffern(QLineEdit& box)
 {
-    return box.validator() != nullptr || !box.inputMask().isEmpty() || box.property("zvNumberField").toBool();
+    if (box.isReadOnly() || !box.isEnabled())
+        return false;
+    const QString vorher = box.text();
+    const QSignalBlocker still(&box);
+    const auto nimmt = [&box](Qt::Key taste, const char* text) {
+        box.setText(QString());
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, QString::fromLatin1(text));
+        QCoreApplication::sendEvent(&box, &druck);
+        return !box.text().isEmpty();
+    };
+    const bool buchstabe = nimmt(Qt::Key_A, "a");
+    const bool ziffer = nimmt(Qt::Key_1, "1");
+    box.setText(vorher);
+    return ziffer && !buchstabe;
+}
+
+// A box of its own number rule: a validator, an input mask, the key rule of the number fields or any
+// other rule that takes digits only.
+bool eigeneZahlregel(QLineEdit& box)
+{
+    return box.validator() != nullptr || !box.inputMask().isEmpty() ||
+           box.property("zvNumberField").toBool() || nimmtNurZiffern(box);
 }
 
 // Every window of the program: a box that takes a number (an amount, a quantity, a percentage, a
@@ -232,20 +264,13 @@ TEST_F(AlleFenster, EveryNumberBoxIsABoxOfTheOneRule)
     KundenInp& haupt = starte();
     haupt.show();
     // The boxes of codes and of numbers that name a row, by their window and their own name: the
-    // customer's IBAN and BIC, a list entry's number, an account number, the invoice number searched
-    // for; and the copies of a layout in the layout list, a field of the shared record editor.
-    const QStringList namen = {"KundenInp/Text1_33",
-                               "KundenInp/Text1_34",
-                               "Lieferbedingunngen eingeben/Field0",
-                               "Versandarten eingeben/Field0",
-                               "KonNrInp/Field0",
-                               "RechnAusw/",
-                               "RechnAusw3/",
-                               "Formulare-Voreinstellungen/Field2"};
+    // customer's IBAN and BIC, an account number, the invoice number searched for.
+    const QStringList namen = {"KundenInp/Text1_33", "KundenInp/Text1_34", "KonNrInp/Field0", "RechnAusw/",
+                               "RechnAusw3/"};
     QStringList eigene;
     int zahlboxen = 0;
     pruefe = [&](QWidget& w) {
-        for (const QLineEdit* box : w.findChildren<QLineEdit*>()) {
+        for (QLineEdit* box : w.findChildren<QLineEdit*>()) {
             zahlboxen += istZahlbox(box) ? 1 : 0;
             const QString fenster = w.objectName().isEmpty() ? w.windowTitle() : w.objectName();
             const QString wo = QStringLiteral("%1/%2").arg(fenster, box->objectName());
@@ -255,7 +280,33 @@ TEST_F(AlleFenster, EveryNumberBoxIsABoxOfTheOneRule)
     };
     pruefe(haupt);
     oeffneJedesFenster(haupt);
+    // The windows that no menu opens by name: the column widths of the article picker, from its
+    // button, and the pickers of a year and of months that the charts and lists ask first.
+    {
+        befehl = QStringLiteral("ArtikelAusw");
+        ArtikelAusw artikel(QString(), QString(), &haupt);
+        artikel.show();
+        pruefe(artikel);
+        QTest::mouseClick(artikel.Command3(), Qt::LeftButton);
+        artikel.close();
+    }
+    for (const char* n : {"JahrAusw", "MonatAusw", "MonatAusw2"}) {
+        befehl = QString::fromLatin1(n);
+        std::unique_ptr<QDialog> auswahl;
+        if (befehl == QLatin1String("JahrAusw"))
+            auswahl = std::make_unique<JahrAusw>(&haupt);
+        else if (befehl == QLatin1String("MonatAusw"))
+            auswahl = std::make_unique<MonatAusw>(&haupt);
+        else
+            auswahl = std::make_unique<MonatAusw2>(&haupt);
+        ui::execModal(*auswahl);
+    }
     pruefe = {};
+    for (const char* k : {"zv::DefArtSpalten", "zv::JahrAusw", "zv::MonatAusw", "zv::MonatAusw2"}) {
+        const bool gesehenes = std::any_of(gesehen.begin(), gesehen.end(),
+                                           [k](const Gesehen& g) { return g.klasse == QLatin1String(k); });
+        EXPECT_TRUE(gesehenes) << k;
+    }
     eigene.removeDuplicates();
     EXPECT_EQ(eigene.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_GT(zahlboxen, 50);

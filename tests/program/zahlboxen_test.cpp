@@ -3,6 +3,7 @@
 // left, and where the focus is after a second Tab. A typed point is the decimal comma; a text the box
 // does not take as a number of its kind is never changed into another: the box keeps the text and
 // the focus and says why.
+#include "app/dialogs/JahrAusw.h"
 #include "app/state/firm_settings.h"
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
@@ -10,6 +11,7 @@
 #include "documents/editor/Abschlag.h"
 #include "documents/editor/BestellInp.h"
 #include "masterdata/articles/ArtikelInp.h"
+#include "masterdata/articles/DefArtSpalten.h"
 #include "masterdata/customers/KundenMaske.h"
 #include "masterdata/employees/VerkInp.h"
 #include "masterdata/kinds/artikel_regeln.h"
@@ -67,28 +69,48 @@ struct Eintrag {
     bool format = false; // the row is for quantity boxes that show every quantity in their format
 };
 
-const char* const KeinMinus = "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben.";
-const char* const KeinE =
-    "„e“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel "
-    "1.190,00.";
-const char* const KeinC =
-    "„c“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel "
-    "1.190,00.";
-const char* const Tausend =
-    "„1.000“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, "
-    "etwa 1000 oder 1,00.";
+const char* const MengeKeinMinus =
+    "Hier ist keine negative Menge möglich: bitte die Menge ohne Minus eingeben.";
+const char* const MengeKeinE =
+    "„e“ gehört nicht in eine Menge: eine Menge wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const MengeKeinC =
+    "„c“ gehört nicht in eine Menge: eine Menge wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const MengeTausend =
+    "„1.000“ hat drei Nachkommastellen: bitte die Menge ohne Tausenderpunkt eingeben, etwa 1000 oder 1,00.";
 const char* const Tausendstel =
     "„0,005“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 0,01.";
-const char* const Datum =
-    "„31.01.2027“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
-const char* const Kein1250 =
-    "„12.50“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
-const char* const Kein25 =
-    "„2.5“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
-const char* const Kein1e3 =
-    "„1e3“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
-const char* const Kein5e3 =
-    "„5e-3“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const MengeDatum =
+    "„31.01.2027“ ist keine Menge: eine Menge wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const MengeKein1250 =
+    "„12.50“ ist keine Menge: eine Menge wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const MengeKein25 =
+    "„2.5“ ist keine Menge: eine Menge wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const MengeKein1e3 =
+    "„1e3“ ist keine Menge: eine Menge wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const MengeKein5e3 =
+    "„5e-3“ ist keine Menge: eine Menge wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const ProzentKeinMinus =
+    "Hier ist kein negativer Prozentsatz möglich: bitte den Prozentsatz ohne Minus eingeben.";
+const char* const ProzentKeinE =
+    "„e“ gehört nicht in einen Prozentsatz: ein Prozentsatz wird als Zahl eingegeben, "
+    "zum Beispiel 19,00.";
+const char* const ProzentKeinC =
+    "„c“ gehört nicht in einen Prozentsatz: ein Prozentsatz wird als Zahl eingegeben, "
+    "zum Beispiel 19,00.";
+const char* const ProzentTausend =
+    "„1.000“ hat drei Nachkommastellen: bitte den Prozentsatz ohne Tausenderpunkt "
+    "eingeben, etwa 1000 oder 1,00.";
+const char* const ProzentDatum =
+    "„31.01.2027“ ist kein Prozentsatz: ein Prozentsatz wird als Zahl eingegeben, zum Beispiel 19,00.";
+const char* const ProzentKein1250 =
+    "„12.50“ ist kein Prozentsatz: ein Prozentsatz wird als Zahl eingegeben, zum Beispiel 19,00.";
+const char* const ProzentKein25 =
+    "„2.5“ ist kein Prozentsatz: ein Prozentsatz wird als Zahl eingegeben, zum Beispiel 19,00.";
+const char* const ProzentKein1e3 =
+    "„1e3“ ist kein Prozentsatz: ein Prozentsatz wird als Zahl eingegeben, zum Beispiel 19,00.";
+const char* const ProzentKein5e3 =
+    "„5e-3“ ist kein Prozentsatz: ein Prozentsatz wird als Zahl eingegeben, zum Beispiel 19,00.";
+const char* const GanzKeinMinus = "Hier ist keine negative Zahl möglich: bitte die Zahl ohne Minus eingeben.";
 const char* const GanzKeinE =
     "„e“ gehört nicht in eine ganze Zahl: eine ganze Zahl wird aus Ziffern eingegeben, zum Beispiel 12.";
 const char* const GanzKeinC =
@@ -100,7 +122,7 @@ constexpr auto K = Grund::Keiner;
 
 const Eintrag kEintraege[] = {
     // Quantities.
-    {"ThousandsPoint", "1.000", Art::Menge, "1,000", V, Tausend},
+    {"ThousandsPoint", "1.000", Art::Menge, "1,000", V, MengeTausend},
     {"AsTheProgramWritesIt", "1.190,00", Art::Menge, "1.190,00", K, "", 0, false, true},
     {"AsTheProgramWritesItWhole", "1.190,00", Art::Menge, "1190", K, "", 0, true},
     {"DecimalComma", "2,5", Art::Menge, "2,50", K, ""},
@@ -108,36 +130,36 @@ const Eintrag kEintraege[] = {
     {"TwoDecimals", "12,50", Art::Menge, "12,50", K, ""},
     {"TwoDecimalsAfterAPoint", "12.50", Art::Menge, "12,50", K, ""},
     {"ThirdDecimal", "0,005", Art::Menge, "0,005", V, Tausendstel},
-    {"ExponentTyped", "1e3", Art::Menge, "13,00", T, KeinE, 0, false, true},
-    {"ExponentTypedWhole", "1e3", Art::Menge, "13", T, KeinE, 0, true},
+    {"ExponentTyped", "1e3", Art::Menge, "13,00", T, MengeKeinE, 0, false, true},
+    {"ExponentTypedWhole", "1e3", Art::Menge, "13", T, MengeKeinE, 0, true},
     {"MinusTaken", "-5", Art::Menge, "-5,00", K, "", 1, false, true},
     {"MinusTakenWhole", "-5", Art::Menge, "-5", K, "", 1, true},
-    {"MinusRefused", "-5", Art::Menge, "5,00", T, KeinMinus, -1, false, true},
-    {"MinusRefusedWhole", "-5", Art::Menge, "5", T, KeinMinus, -1, true},
-    {"Letters", "abc", Art::Menge, "", T, KeinC},
-    {"ADate", "31.01.2027", Art::Menge, "31,01,2027", V, Datum},
-    {"PointPasted", "📋12.50", Art::Menge, "12.50", V, Kein1250},
-    {"OneDecimalPasted", "📋2.5", Art::Menge, "2.5", V, Kein25},
-    {"ExponentPasted", "📋1e3", Art::Menge, "1e3", V, Kein1e3},
-    {"SmallExponentPasted", "📋5e-3", Art::Menge, "5e-3", V, Kein5e3},
+    {"MinusRefused", "-5", Art::Menge, "5,00", T, MengeKeinMinus, -1, false, true},
+    {"MinusRefusedWhole", "-5", Art::Menge, "5", T, MengeKeinMinus, -1, true},
+    {"Letters", "abc", Art::Menge, "", T, MengeKeinC},
+    {"ADate", "31.01.2027", Art::Menge, "31,01,2027", V, MengeDatum},
+    {"PointPasted", "📋12.50", Art::Menge, "12.50", V, MengeKein1250},
+    {"OneDecimalPasted", "📋2.5", Art::Menge, "2.5", V, MengeKein25},
+    {"ExponentPasted", "📋1e3", Art::Menge, "1e3", V, MengeKein1e3},
+    {"SmallExponentPasted", "📋5e-3", Art::Menge, "5e-3", V, MengeKein5e3},
     {"ThousandsPointsPasted", "📋1.190,00", Art::Menge, "1.190,00", K, "", 0, false, true},
     {"ThousandsPointsPastedWhole", "📋1.190,00", Art::Menge, "1190", K, "", 0, true},
     // Percentages.
-    {"ThousandsPoint", "1.000", Art::Prozent, "1,000", V, Tausend},
+    {"ThousandsPoint", "1.000", Art::Prozent, "1,000", V, ProzentTausend},
     {"AsTheProgramWritesIt", "1.190,00", Art::Prozent, "1.190,00", Grund::ZuGross, "Zahl zu groß"},
     {"DecimalComma", "2,5", Art::Prozent, "2,50", K, ""},
     {"PointAsTheDecimalComma", "2.5", Art::Prozent, "2,50", K, ""},
     {"TwoDecimals", "12,50", Art::Prozent, "12,50", K, ""},
     {"TwoDecimalsAfterAPoint", "12.50", Art::Prozent, "12,50", K, ""},
     {"ThirdDecimal", "0,005", Art::Prozent, "0,005", V, Tausendstel},
-    {"ExponentTyped", "1e3", Art::Prozent, "13,00", T, KeinE},
-    {"MinusRefused", "-5", Art::Prozent, "5,00", T, KeinMinus},
-    {"Letters", "abc", Art::Prozent, "", T, KeinC},
-    {"ADate", "31.01.2027", Art::Prozent, "31,01,2027", V, Datum},
-    {"PointPasted", "📋12.50", Art::Prozent, "12.50", V, Kein1250},
-    {"OneDecimalPasted", "📋2.5", Art::Prozent, "2.5", V, Kein25},
-    {"ExponentPasted", "📋1e3", Art::Prozent, "1e3", V, Kein1e3},
-    {"SmallExponentPasted", "📋5e-3", Art::Prozent, "5e-3", V, Kein5e3},
+    {"ExponentTyped", "1e3", Art::Prozent, "13,00", T, ProzentKeinE},
+    {"MinusRefused", "-5", Art::Prozent, "5,00", T, ProzentKeinMinus},
+    {"Letters", "abc", Art::Prozent, "", T, ProzentKeinC},
+    {"ADate", "31.01.2027", Art::Prozent, "31,01,2027", V, ProzentDatum},
+    {"PointPasted", "📋12.50", Art::Prozent, "12.50", V, ProzentKein1250},
+    {"OneDecimalPasted", "📋2.5", Art::Prozent, "2.5", V, ProzentKein25},
+    {"ExponentPasted", "📋1e3", Art::Prozent, "1e3", V, ProzentKein1e3},
+    {"SmallExponentPasted", "📋5e-3", Art::Prozent, "5e-3", V, ProzentKein5e3},
     {"ThousandsPointsPasted", "📋1.190,00", Art::Prozent, "1.190,00", Grund::ZuGross, "Zahl zu groß"},
     // Whole numbers (of boxes that take up to 99 or more).
     {"ThousandsPoint", "1.000", Art::Ganz, "1,000", V,
@@ -155,7 +177,7 @@ const Eintrag kEintraege[] = {
     {"ThirdDecimal", "0,005", Art::Ganz, "0,005", V,
      "„0,005“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa 0."},
     {"ExponentTyped", "1e3", Art::Ganz, "13", T, GanzKeinE},
-    {"MinusRefused", "-5", Art::Ganz, "5", T, KeinMinus},
+    {"MinusRefused", "-5", Art::Ganz, "5", T, GanzKeinMinus},
     {"Letters", "abc", Art::Ganz, "", T, GanzKeinC},
     {"ADate", "31.01.2027", Art::Ganz, "31,01,2027", V,
      "„31.01.2027“ ist keine ganze Zahl: eine ganze Zahl wird aus Ziffern eingegeben, zum Beispiel 12."},
@@ -290,6 +312,9 @@ const Box kBoxen[] = {
      [](std::unique_ptr<QWidget>& f) { return zeige(f, new mahnung::MahnTage()).MaskEdBox1[0]; }, Art::Ganz},
     {"ArticleDeliveryDays", artikelbox(2, artikel::Lieferzeit1), Art::Ganz},
     {"ScreenColour", [](std::unique_ptr<QWidget>& f) { return zeige(f, new FarbeInp()).text(0); }, Art::Ganz},
+    {"ArticleColumnWidth", [](std::unique_ptr<QWidget>& f) { return zeige(f, new DefArtSpalten()).Text1(0); },
+     Art::Ganz},
+    {"PickerYear", [](std::unique_ptr<QWidget>& f) { return zeige(f, new JahrAusw()).Text1; }, Art::Ganz},
 };
 
 class Zahlboxen : public FirmTest, public ::testing::WithParamInterface<Box>

@@ -253,7 +253,8 @@ TEST_F(LftBestellInpTest, LeavingANumberBoxTidiesOrRefusesIt)
             Q_EMIT box->editingFinished();
             // The price and the percentage keep what was typed.
             EXPECT_EQ(box->text(), eingefuegt);
-            EXPECT_EQ(hinweise.of(box), keinBetragHinweis(eingefuegt));
+            EXPECT_EQ(hinweise.of(box),
+                      keinBetragHinweis(eingefuegt, feld == e.Text2(12) ? prozentregel() : Betragsregel{}));
             EXPECT_EQ(e.focusWidget(), box);
         }
         box->clear();

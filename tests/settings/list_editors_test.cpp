@@ -75,6 +75,32 @@ TEST_F(ListEditorsTest, NumberedTextEditorsTakeNumbersOfTwoDigitsAndRefuseTakenO
     }
 }
 
+// A number that is no whole number (pasted, or typed with a letter) is refused at Save with the
+// box's reason, with the focus on the number and nothing saved; the digits alone are taken.
+TEST_F(ListEditorsTest, NumberedTextEditorsRefuseANumberThatIsNoWholeNumberAtSave)
+{
+    for (const ShippingCase& c : shippingCases()) {
+        SCOPED_TRACE(c.window);
+        boxes.clearShown();
+        std::unique_ptr<ui::RecordEditor> editor(shown(c.open()));
+        editor->AddDaten();
+        QTest::keyClicks(lineEdit(*editor, 0), "2a");
+        EXPECT_EQ(lineEdit(*editor, 0)->text(), "2");
+        lineEdit(*editor, 0)->setText("1e"); // pasted
+        lineEdit(*editor, 1)->setText("Post");
+        editor->SaveDaten();
+        EXPECT_EQ(boxes.shownTexts(),
+                  QStringList{"„1e“ ist keine ganze Zahl: eine ganze Zahl wird aus Ziffern "
+                              "eingegeben, zum Beispiel 12."});
+        EXPECT_TRUE(editor->adding());
+        EXPECT_EQ(editor->focusWidget(), lineEdit(*editor, 0));
+        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM %1").arg(c.table)), QStringList{});
+        lineEdit(*editor, 0)->setText("12");
+        editor->SaveDaten();
+        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM %1").arg(c.table)), QStringList{"12|Post"});
+    }
+}
+
 TEST_F(ListEditorsTest, EveryBoundBoxTakesAtMostItsField)
 {
     const std::vector<std::pair<const char*, std::function<ui::RecordEditor*()>>> fenster = {

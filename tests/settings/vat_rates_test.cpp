@@ -177,10 +177,10 @@ TEST_F(VatRatesTest, LettersTypedIntoAPercentageAreRefusedAndTheStatusBarSaysWhy
     QTest::keyClicks(editor->steuersatz(2), "ab");
     editor->bezeichnung(2)->setFocus();
     EXPECT_EQ(editor->steuersatz(2)->text(), "");
-    EXPECT_EQ(hinweise, (QStringList{"„a“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, "
-                                     "zum Beispiel 1.190,00.",
-                                     "„b“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, "
-                                     "zum Beispiel 1.190,00."}));
+    EXPECT_EQ(hinweise, (QStringList{"„a“ gehört nicht in einen Prozentsatz: ein Prozentsatz wird als Zahl "
+                                     "eingegeben, zum Beispiel 19,00.",
+                                     "„b“ gehört nicht in einen Prozentsatz: ein Prozentsatz wird als Zahl "
+                                     "eingegeben, zum Beispiel 19,00."}));
     editor->Speichern();
     EXPECT_EQ(boxes.shownTexts(), QStringList{"Bitte zuerst einen Prozentsatz eingeben"});
     delete editor;

@@ -1,5 +1,6 @@
 #include "app/dialogs/JahrAusw.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/global_state.h"
 #include "platform/ui/messages/message_box.h"
 
@@ -21,6 +22,8 @@ void JahrAusw::weiter()
         ui::showMessage({.text = QStringLiteral("Zuerst Jahrzahl eingeben")});
         return;
     }
+    if (!betragsboxNimmt(Text1))
+        return;
     if (Text1->text().size() < 4) {
         ui::showMessage({.text = QStringLiteral("Bitte vierstellige Jahrzahl eingeben")});
         return;

@@ -1,5 +1,6 @@
 #include "app/dialogs/MonatAusw.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/global_state.h"
 #include "platform/ui/messages/message_box.h"
 
@@ -34,6 +35,8 @@ void MonatAusw::weiter()
         ui::showMessage({.text = QStringLiteral("Zuerst Jahrzahl eingeben")});
         return;
     }
+    if (!betragsboxNimmt(Text1))
+        return;
     G().Monat_Von = Combo1->currentIndex() + 1;
     G().Monat_Bis = Combo2->currentIndex() + 1;
     G().Auswahl_Jahr = Text1->text().toInt();

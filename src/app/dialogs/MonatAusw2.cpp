@@ -1,5 +1,6 @@
 #include "app/dialogs/MonatAusw2.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/global_state.h"
 #include "platform/ui/messages/message_box.h"
 
@@ -28,6 +29,8 @@ void MonatAusw2::weiter()
         ui::showMessage({.text = QStringLiteral("Zuerst Jahrzahl eingeben")});
         return;
     }
+    if (!betragsboxNimmt(Text1))
+        return;
     G().Monat_Von = Combo1->currentIndex() + 1;
     G().Auswahl_Jahr = Text1->text().toInt();
     G().Dialog_Ergebnis = 1;

@@ -3,6 +3,7 @@
 #include "platform/format/format_mask.h"
 #include "platform/format/rule_of_mask.h"
 #include "platform/format/shown_numbers.h"
+#include "platform/ui/editing/record_editor_fields.h"
 #include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
@@ -62,10 +63,81 @@ void folgeDemText(QLineEdit* box, const QString& neu)
     box->setProperty(wieGetipptFuer, neu);
 }
 
-// The example of every reason, in the shown form.
-QString beispielBetrag()
+// The words the reasons of a box use for what it holds, and their example in the shown form.
+struct Worte {
+    const char* eine;     // "ein Betrag"
+    const char* keine;    // "kein Betrag"
+    const char* inEine;   // "in einen Betrag"
+    const char* dieEine;  // "den Betrag"
+    const char* negative; // "kein negativer Betrag"
+    const char* wie;      // "als Zahl"
+    const char* beispiel; // in the stored form
+};
+
+Zahlart artVon(const Betragsregel& regel)
 {
-    return format::shownNumberText(u"1.190,00");
+    return regel.zahl.decimals == 0 ? Zahlart::GanzeZahl : regel.art;
+}
+
+const Worte& worteFuer(const Betragsregel& regel)
+{
+    static const Worte betrag{"ein Betrag", "kein Betrag",           "in einen Betrag",
+                              "den Betrag", "kein negativer Betrag", "als Zahl",
+                              "1.190,00"};
+    static const Worte menge{"eine Menge",           "keine Menge", "in eine Menge", "die Menge",
+                             "keine negative Menge", "als Zahl",    "1.190,00"};
+    static const Worte prozent{"ein Prozentsatz",
+                               "kein Prozentsatz",
+                               "in einen Prozentsatz",
+                               "den Prozentsatz",
+                               "kein negativer Prozentsatz",
+                               "als Zahl",
+                               "19,00"};
+    static const Worte ganz{"eine ganze Zahl",
+                            "keine ganze Zahl",
+                            "in eine ganze Zahl",
+                            "die Zahl",
+                            "keine negative Zahl",
+                            "aus Ziffern",
+                            "12"};
+    switch (artVon(regel)) {
+    case Zahlart::Menge:
+        return menge;
+    case Zahlart::Prozent:
+        return prozent;
+    case Zahlart::GanzeZahl:
+        return ganz;
+    case Zahlart::Betrag:
+        break;
+    }
+    return betrag;
+}
+
+QString wort(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The example of every reason, in the shown form.
+QString beispielFuer(const Betragsregel& regel)
+{
+    return format::shownNumberText(wort(worteFuer(regel).beispiel));
+}
+
+QString keinNegativerWert(const Betragsregel& regel)
+{
+    const Worte& w = worteFuer(regel);
+    return QStringLiteral("Hier ist %1 möglich: bitte %2 ohne Minus eingeben.")
+        .arg(wort(w.negative), wort(w.dieEine));
+}
+
+// A key a box of the rule does not take.
+QString gehoertNichtHinein(QChar zeichen, const Betragsregel& regel)
+{
+    const Worte& w = worteFuer(regel);
+    return QStringLiteral("„%1“ gehört nicht %2: %3 wird %4 eingegeben, zum Beispiel %5.")
+        .arg(zeichen)
+        .arg(wort(w.inEine), wort(w.eine), wort(w.wie), beispielFuer(regel));
 }
 
 // The editable list whose typed text the box is: keys and the focus reach the list, which hands
@@ -113,25 +185,12 @@ class Betragsfilter : public QObject
             return false;
         if (zeichen == QLatin1Char('-') && regel_.zahl.negative)
             return false;
-        const QString hinweis = zeichen == QLatin1Char('-') ? keinNegativerBetrag()
-                                : regel_.zahl.decimals == 0
-                                    ? QStringLiteral("„%1“ gehört nicht in eine ganze Zahl: eine ganze Zahl "
-                                                     "wird aus Ziffern eingegeben, zum Beispiel 12.")
-                                          .arg(zeichen)
-                                    : QStringLiteral("„%1“ gehört nicht in einen Betrag: "
-                                                     "ein Betrag wird als Zahl eingegeben, "
-                                                     "zum Beispiel %2.")
-                                          .arg(zeichen, beispielBetrag());
+        const QString hinweis =
+            zeichen == QLatin1Char('-') ? keinNegativerWert(regel_) : gehoertNichtHinein(zeichen, regel_);
         box_->setProperty(VerweigerteTaste, hinweis);
         box_->setProperty(TasteDieserEingabe, true);
         ui::explainInput(box_, hinweis);
         return true;
-    }
-
-    static QString keinNegativerBetrag()
-    {
-        return QStringLiteral(
-            "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben.");
     }
 
   private:
@@ -224,9 +283,8 @@ QString zuVieleStellen(const QString& getippt, const QString& text, const format
         QString ganz = text;
         ganz.remove(QLatin1Char('.')).remove(QLatin1Char(','));
         return QStringLiteral(
-                   "„%1“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, "
-                   "etwa %2 oder %3.")
-            .arg(getippt, ganz, gerundet);
+                   "„%1“ hat drei Nachkommastellen: bitte %2 ohne Tausenderpunkt eingeben, etwa %3 oder %4.")
+            .arg(getippt, wort(worteFuer(regel).dieEine), ganz, gerundet);
     }
     return QStringLiteral("„%1“ hat %2 Nachkommastellen, hier sind höchstens %3 möglich: etwa %4.")
         .arg(getippt, anzahlWort(getipptStellen), anzahlWort(regel.zahl.decimals), gerundet);
@@ -263,6 +321,14 @@ void bleibBeiVerweigertemText(QLineEdit* box, Qt::FocusReason grund)
         erklaereImFokus(box, hinweis);
 }
 
+// The whole-number fields of the shared record editor are boxes of this rule.
+[[maybe_unused]] const bool ganzzahlfelderRegistriert = [] {
+    ui::setWholeNumberBoxRule(
+        {.make = [](QLineEdit* box, int grenze) { richteBetragsboxEin(box, ganzzahlregel(grenze)); },
+         .reason = [](const QLineEdit* box) { return betragsboxGrund(box); }});
+    return true;
+}();
+
 } // namespace
 
 void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel)
@@ -288,15 +354,24 @@ Betragsregel regelFuerFormat(const QString& format, bool negativ)
     return {.zahl = format::ruleOfMask(format, negativ), .format = format};
 }
 
+Betragsregel mengenregel(const QString& format, bool negativ)
+{
+    Betragsregel regel = regelFuerFormat(format, negativ);
+    regel.art = Zahlart::Menge;
+    return regel;
+}
+
 Betragsregel prozentregel()
 {
-    return {.zahl = {.decimals = 2, .below = format::Decimal(100), .negative = false}};
+    return {.zahl = {.decimals = 2, .below = format::Decimal(100), .negative = false},
+            .art = Zahlart::Prozent};
 }
 
 Betragsregel ganzzahlregel(int grenze)
 {
     return {.zahl = {.decimals = 0, .below = format::Decimal(grenze), .negative = false},
-            .format = QStringLiteral("0")};
+            .format = QStringLiteral("0"),
+            .art = Zahlart::GanzeZahl};
 }
 
 bool istZahlbox(const QLineEdit* box)
@@ -349,10 +424,11 @@ QString getippterText(const QLineEdit* box)
                : box->text();
 }
 
-QString keinBetragHinweis(const QString& getippt)
+QString keinBetragHinweis(const QString& getippt, const Betragsregel& regel)
 {
-    return QStringLiteral("„%1“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel %2.")
-        .arg(getippt.trimmed(), beispielBetrag());
+    const Worte& w = worteFuer(regel);
+    return QStringLiteral("„%1“ ist %2: %3 wird %4 eingegeben, zum Beispiel %5.")
+        .arg(getippt.trimmed(), wort(w.keine), wort(w.eine), wort(w.wie), beispielFuer(regel));
 }
 
 Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel)
@@ -375,11 +451,7 @@ Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel, c
         }
         break;
     case format::AmountFault::NoNumber:
-        ergebnis.hinweis = regel.zahl.decimals == 0
-                               ? QStringLiteral("„%1“ ist keine ganze Zahl: eine ganze Zahl wird aus "
-                                                "Ziffern eingegeben, zum Beispiel 12.")
-                                     .arg(zitat)
-                               : keinBetragHinweis(zitat);
+        ergebnis.hinweis = keinBetragHinweis(zitat, regel);
         break;
     case format::AmountFault::TooManyDecimals:
         ergebnis.hinweis = zuVieleStellen(zitat, getrimmt, *format::parseTypedAmount(getrimmt),
@@ -389,7 +461,7 @@ Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel, c
         ergebnis.hinweis = QStringLiteral("Zahl zu groß");
         break;
     case format::AmountFault::Negative:
-        ergebnis.hinweis = Betragsfilter::keinNegativerBetrag();
+        ergebnis.hinweis = keinNegativerWert(regel);
         break;
     }
     return ergebnis;
@@ -469,7 +541,7 @@ bool erklaereVerworfenenBetrag(QLineEdit* box, const QString& getippt)
 {
     if (!box->text().isEmpty() || getippt.trimmed().isEmpty())
         return false;
-    erklaereImFokus(box, keinBetragHinweis(getippt));
+    erklaereImFokus(box, keinBetragHinweis(getippt, betragsregelVon(box)));
     return true;
 }
 

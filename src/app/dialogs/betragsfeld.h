@@ -20,12 +20,17 @@ class QLineEdit;
 namespace zv
 {
 
+// What a number box holds; its reasons name it ("„abc“ ist keine Menge: ...").
+enum class Zahlart { Betrag, Menge, Prozent, GanzeZahl };
+
 // What one amount box takes and how it shows an amount taken.
 struct Betragsregel {
     format::AmountRule zahl;
     QString format = QStringLiteral("#,##0.00");
     // A whole number is shown by its digits alone (a quantity of 2 stays "2", not "2,00").
     bool ganzOhneStellen = false;
+    // A rule of no decimals is one of whole numbers, whatever its kind says.
+    Zahlart art = Zahlart::Betrag;
 };
 
 // The other kinds of number boxes, each a rule of richteBetragsboxEin, read and left as the amount
@@ -33,6 +38,8 @@ struct Betragsregel {
 // a quantity or price shown in the firm's format (`Format_Menge`, `Format_Preis`): its decimals,
 // below its limit (1.000.000 up to two decimals, 100.000 for three, ...), a minus where `negativ`;
 Betragsregel regelFuerFormat(const QString& format, bool negativ);
+// the same for a quantity in `Format_Menge`, whose reasons speak of a quantity;
+Betragsregel mengenregel(const QString& format, bool negativ);
 // a percentage (discount, VAT rate, markup, commission): two decimals, below 100, no minus;
 Betragsregel prozentregel();
 // a whole number (days, a number range, places) below `grenze`, no minus, shown without points:
@@ -62,8 +69,9 @@ void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel = {});
 // The rule of a box made by richteBetragsboxEin; the default rule for any other box.
 Betragsregel betragsregelVon(const QLineEdit* box);
 
-// Why a text was taken from an amount box; the text is quoted as typed.
-QString keinBetragHinweis(const QString& getippt);
+// Why a text was taken from a number box of the rule's kind (an amount by default); the text is
+// quoted as typed.
+QString keinBetragHinweis(const QString& getippt, const Betragsregel& regel = {});
 
 // A text typed into an amount box, read by the box's rule: the amount and its text as the box
 // shows it, or why the box does not take it ("Zahl zu groß" for an amount too large).

@@ -1,5 +1,6 @@
 #include "app/dialogs/picker_dialog.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/global_state.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/window_placement.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace zv
@@ -67,9 +67,7 @@ void pickerDialog::showEvent(QShowEvent* event)
 QLineEdit* Jahrfeld(QWidget* parent, int jahr)
 {
     auto* feld = new QLineEdit(QString::number(jahr), parent);
-    feld->setMaxLength(4);
-    feld->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), feld));
+    richteBetragsboxEin(feld, ganzzahlregel(10000)); // four digits
     return feld;
 }
 

@@ -445,7 +445,7 @@ void AnlagenInp::verlassen(int box)
     if (ergebnis.text.isEmpty() && ergebnis.meldung.isEmpty() && !getippt.trimmed().isEmpty())
         ergebnis = {QString(),
                     box == anlagen::BoxDatum ? keinDatumHinweis(getippt)
-                                             : keinBetragHinweis(getippterText(feld)),
+                                             : keinBetragHinweis(getippterText(feld), betragsregelVon(feld)),
                     true};
     ui::setStoredText(feld, ergebnis.text);
     if (!ergebnis.meldung.isEmpty())

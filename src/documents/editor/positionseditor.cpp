@@ -296,7 +296,7 @@ void Positionseditor::buildPositionsPage(QWidget* page)
     // extra cost with two decimals below 1.000.000,00, VAT and discount as percentages.
     const bool negativ = varianten_.negativeMengen;
     Betragsregel menge =
-        regelFuerFormat(G().Format_Menge.isEmpty() ? QStringLiteral("#,##0.00") : G().Format_Menge, negativ);
+        mengenregel(G().Format_Menge.isEmpty() ? QStringLiteral("#,##0.00") : G().Format_Menge, negativ);
     menge.ganzOhneStellen = true;
     const std::pair<QWidget*, Betragsregel> zahlboxen[] = {
         {Text1(3), menge},

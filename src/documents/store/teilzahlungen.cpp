@@ -1,9 +1,20 @@
 #include "documents/store/teilzahlungen.h"
 
+#include "platform/format/shown_numbers.h"
+
 namespace zv::belege
 {
 
 using format::Decimal;
+
+namespace
+{
+// A sum as the reason names it, in the form of the regional settings.
+QString gezeigt(const Decimal& betrag)
+{
+    return format::shownNumberText(summenText(betrag));
+}
+} // namespace
 
 std::optional<Ablehnung> pruefeTeilzahlungen(const Belegsummen& summen,
                                              const std::array<QString, 3>& teilzahlungen)
@@ -19,10 +30,10 @@ std::optional<Ablehnung> pruefeTeilzahlungen(const Belegsummen& summen,
     }
     if (!box || gezahlt <= summen.brutto || gezahlt.signum() <= 0)
         return std::nullopt;
-    const QString hoechstens = summenText(summen.brutto.signum() > 0 ? summen.brutto : Decimal());
+    const QString hoechstens = gezeigt(summen.brutto.signum() > 0 ? summen.brutto : Decimal());
     return Ablehnung{QStringLiteral("Die Teilzahlungen von zusammen %1 sind höher als der Bruttobetrag von "
                                     "%2: angerechnet werden höchstens %3.")
-                         .arg(summenText(gezahlt), summenText(summen.brutto), hoechstens),
+                         .arg(gezeigt(gezahlt), gezeigt(summen.brutto), hoechstens),
                      *box};
 }
 

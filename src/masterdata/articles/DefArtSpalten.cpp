@@ -1,17 +1,17 @@
 #include "masterdata/articles/DefArtSpalten.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "masterdata/articles/artikel_auswahl.h"
 #include "masterdata/kinds/artikel_daten.h"
 #include "masterdata/kinds/masterdata_kind.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/ui/window_placement.h"
 
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,8 +33,7 @@ DefArtSpalten::DefArtSpalten(QWidget* parent) : QDialog(parent)
         labels_[i] = new QLabel(articleKind().fields.at(std::size_t(feld)).Feldname + QLatin1Char(':'), this);
         text1_[i] = new QLineEdit(this);
         text1_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        text1_[i]->setMaxLength(4);
-        text1_[i]->setValidator(new QIntValidator(0, 9999, text1_[i]));
+        richteBetragsboxEin(text1_[i], ganzzahlregel(10000)); // a width of up to four digits
         grid->addWidget(labels_[i], int(i), 0);
         grid->addWidget(text1_[i], int(i), 1);
     }
@@ -45,6 +44,10 @@ DefArtSpalten::DefArtSpalten(QWidget* parent) : QDialog(parent)
     grid->addWidget(saveButton_, 0, 2);
     grid->addWidget(cancelButton_, 1, 2);
     connect(saveButton_, &QPushButton::clicked, this, [this] {
+        for (QLineEdit* box : text1_) {
+            if (!betragsboxNimmt(box))
+                return;
+        }
         ui::runTrapped([this] {
             std::array<QString, 12> texte;
             for (std::size_t i = 0; i < texte.size(); ++i) {

@@ -197,9 +197,9 @@ Betragsregel zahlregel(int box, const Zahlformate& formate)
     switch (boxart(box)) {
     case Boxart::Menge:
         // The quantity steps take no minus; the minimum stock and the movement do.
-        return regelFuerFormat(formate.menge, box == Mindestbestand || box == Bewegungsbox);
+        return mengenregel(formate.menge, box == Mindestbestand || box == Bewegungsbox);
     case Boxart::Bestellmenge: {
-        Betragsregel regel = regelFuerFormat(formate.menge, false);
+        Betragsregel regel = mengenregel(formate.menge, false);
         regel.ganzOhneStellen = true;
         return regel;
     }

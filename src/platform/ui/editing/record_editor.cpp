@@ -1,8 +1,8 @@
 #include "platform/ui/editing/record_editor.h"
 
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/messages/error_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -288,6 +288,8 @@ std::optional<record::Refusal> RecordEditor::checkFields()
         const RecordField& field = *fields_[n];
         if (!field.emptyMessage().isEmpty() && field.isEmpty())
             return record::Refusal{field.emptyMessage(), field.focusWhenEmpty() ? int(n) : -1};
+        if (const QString why = field.refusal(); !why.isEmpty())
+            return record::Refusal{why, int(n)};
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QWidget>
+#include <algorithm>
 
 namespace zv::ui
 {
@@ -76,11 +77,45 @@ QVariant TextField::value() const
 
 // ---- NumberField ----
 
+namespace
+{
+
+WholeNumberBoxRule& wholeNumberBoxRule()
+{
+    static WholeNumberBoxRule rule;
+    return rule;
+}
+
+// The first number of `digits` digits, within the 16-bit range the field stores.
+int belowDigits(int digits)
+{
+    int below = 1;
+    for (int i = 0; i < digits && below <= 32767; ++i)
+        below *= 10;
+    return std::min(below, 32768);
+}
+
+} // namespace
+
+void setWholeNumberBoxRule(WholeNumberBoxRule rule)
+{
+    wholeNumberBoxRule() = std::move(rule);
+}
+
 NumberField::NumberField(int position, QString caption, QString emptyMessage, int maxLength)
     : RecordField(position, std::move(caption), std::move(emptyMessage)), edit_(newWidget<QLineEdit>())
 {
-    edit_->setMaxLength(maxLength);
-    markAsNumberField(edit_, {.allowNegative = false, .allowDecimals = false});
+    if (const WholeNumberBoxRule& rule = wholeNumberBoxRule(); rule.make)
+        rule.make(edit_, belowDigits(maxLength));
+    else
+        markAsNumberField(edit_, {.allowNegative = false, .allowDecimals = false});
+    edit_->setMaxLength(maxLength); // the field's digits, however long the rule's box would be
+}
+
+QString NumberField::refusal() const
+{
+    const WholeNumberBoxRule& rule = wholeNumberBoxRule();
+    return rule.reason ? rule.reason(edit_) : QString();
 }
 
 QWidget* NumberField::widget() const

@@ -38,6 +38,9 @@ class RecordField
     virtual bool isEmpty() const = 0;
     // The value to store; Null (an invalid QVariant) for nothing. Throws when it does not convert.
     virtual QVariant value() const = 0;
+    // Why the field does not take what it holds, checked at Save after the empty-field message;
+    // empty when it does (by default every field does).
+    virtual QString refusal() const { return {}; }
 
   private:
     int position_;
@@ -71,7 +74,18 @@ class TextField : public RecordField
     TextFieldOptions options_;
 };
 
-// A field of digits stored as a 16-bit signed integer ("07" is stored as 7 and shown as "7").
+// How the program makes a box of whole numbers a box of its one number rule, registered by the
+// program's box helper: `make` sets up a box of whole numbers below `below`, `reason` says why such a
+// box does not take what it holds (empty when it does). Without one, a box of whole numbers keeps
+// the digits rule of the number fields (key_navigation.h).
+struct WholeNumberBoxRule {
+    std::function<void(QLineEdit* box, int below)> make;
+    std::function<QString(const QLineEdit* box)> reason;
+};
+void setWholeNumberBoxRule(WholeNumberBoxRule rule);
+
+// A field of a whole number of at most `maxLength` digits, stored as a 16-bit signed integer ("07"
+// is stored as 7 and shown as "7"); a box of the program's rule for whole numbers.
 class NumberField : public RecordField
 {
   public:
@@ -82,6 +96,7 @@ class NumberField : public RecordField
     void show(const QVariant& stored) override;
     bool isEmpty() const override;
     QVariant value() const override; // ConversionError 6 beyond the 16-bit range
+    QString refusal() const override;
 
   private:
     QLineEdit* edit_;
